@@ -11,6 +11,20 @@
 #include <cstring>
 #include <strings.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "shell/media/messages.h"
+
+// In a web page the files live in memory; the browser's storage (IndexedDB,
+// mounted where the saves go) keeps them between visits once they are handed
+// over. The game waits for that, so nothing changes the files meanwhile and
+// the storage only ever holds what a finished step of a write left.
+EM_ASYNC_JS(int, handOverToBrowserStorage, (), {
+    return await new Promise(resolve => FS.syncfs(false, error => resolve(error ? 0 : 1)));
+});
+#endif
+
 namespace media {
 
 namespace {
@@ -166,11 +180,15 @@ std::string folderOf(const std::string& path) {
 
 // Makes renames and removals in the folder durable.
 void syncFolder(const std::string& dir) {
+#ifdef __EMSCRIPTEN__
+    if (!handOverToBrowserStorage()) Print("FILES : the browser's storage did not take " + dir);
+#else
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
+#endif
 }
 
 }  // namespace

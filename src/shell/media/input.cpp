@@ -197,6 +197,14 @@ void FlushMouse() {
 void HideMouse() { media::backend::setCursorVisible(false); }
 void ShowMouse() { media::backend::setCursorVisible(true); }
 
+bool AppCanQuit() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
+#endif
+}
+
 int AppTerminate() {
     PollSystem();
     bool requested = input.closeRequested;

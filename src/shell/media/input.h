@@ -57,6 +57,9 @@ void FlushMouse();
 void HideMouse();
 void ShowMouse();
 int AppTerminate();
+// False where the game cannot end itself (in a web page the player closes
+// the tab); quitting there goes back to the start instead.
+bool AppCanQuit();
 // 1 when the window lost its focus or was minimized since the last call.
 int AppFocusLost();
 
