@@ -7,6 +7,9 @@
 //   clock=virtual, seed=N, hz=N, fps=1   VORNELL_CLOCK, _SEED, _HZ, _FPS
 //   cheats=1    the developer's file in the working folder
 //   shots=URL   screenshots taken by the script are sent there (HTTP PUT)
+//   args=A+B    the program's arguments (--play-level 13)
+var pageOptions = new URLSearchParams(location.search);
+if (pageOptions.has('args')) Module.arguments = pageOptions.get('args').split(' ').filter(Boolean);
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   // The browser's storage (IndexedDB) is the player's data folder; the game
@@ -20,7 +23,7 @@ Module.preRun.push(function () {
     removeRunDependency('userdata');
   });
 
-  var options = new URLSearchParams(location.search);
+  var options = pageOptions;
   var variables = { clock: 'VORNELL_CLOCK', seed: 'VORNELL_SEED', hz: 'VORNELL_HZ', fps: 'VORNELL_FPS' };
   Object.keys(variables).forEach(function (name) {
     if (options.has(name)) ENV[variables[name]] = options.get(name);

@@ -30,7 +30,9 @@ class Server(http.server.ThreadingHTTPServer):
 
 def serve(page_dir, scripts_dir, out_dir):
     """Static files from the page's folder, /scripts/ from the scripts'
-    folder, and PUT /shots/NAME into the output folder."""
+    folder, and PUT /shots/NAME into the output folder. The browser keeps
+    a page's storage by its address, port included: visits that share
+    their storage share one server."""
 
     class Handler(http.server.SimpleHTTPRequestHandler):
         def translate_path(self, path):
@@ -73,9 +75,7 @@ class Visit:
         self.main_menu_seconds = None
 
 
-def play(page_dir, out_dir, script, until, profile, query, timeout):
-    scripts_dir = os.path.dirname(os.path.abspath(script))
-    server = serve(page_dir, scripts_dir, out_dir)
+def play(server, script, until, profile, query, timeout):
     port = server.server_address[1]
     url = 'http://127.0.0.1:%d/index.html?input=/scripts/%s&shots=/shots%s' % (
         port, urllib.parse.quote(os.path.basename(script)), ('&' + query) if query else '')
@@ -101,6 +101,8 @@ def play(page_dir, out_dir, script, until, profile, query, timeout):
             if until in text:
                 visit.reached = True
                 break
+            if 'ExitStatus' in text:  # the game ended (a script that could not go on)
+                break
     finally:
         timer.cancel()
         browser.terminate()
@@ -109,7 +111,6 @@ def play(page_dir, out_dir, script, until, profile, query, timeout):
         except subprocess.TimeoutExpired:
             browser.kill()
             browser.wait()
-        server.shutdown()
     if not visit.reached:
         print('web_run: "%s" never came within %d s' % (until, timeout), flush=True)
     return visit
@@ -130,8 +131,10 @@ def main():
         return 77
     os.makedirs(args.out_dir, exist_ok=True)
     profile = args.profile or os.path.join(args.out_dir, 'profile')
-    visit = play(os.path.abspath(args.page_dir), os.path.abspath(args.out_dir), args.script, args.until,
-                 os.path.abspath(profile), args.query, args.timeout)
+    server = serve(os.path.abspath(args.page_dir), os.path.dirname(os.path.abspath(args.script)),
+                   os.path.abspath(args.out_dir))
+    visit = play(server, args.script, args.until, os.path.abspath(profile), args.query, args.timeout)
+    server.shutdown()
     return 0 if visit.reached else 1
 
 

@@ -18,7 +18,7 @@ import web_run
 HERE = os.path.dirname(os.path.abspath(__file__))
 # Virtual game clock, fixed seed, the developer's G key (the first level is
 # won at once; the keyboard's own tests really play).
-QUERY = 'clock=virtual&seed=3&cheats=1'
+QUERY = 'clock=virtual&seed=3&hz=20&cheats=1'
 
 
 def read_png(path):
@@ -86,8 +86,8 @@ def main():
     profile = os.path.join(out_dir, 'profile')
     checks = Checks()
 
-    first = web_run.play(page_dir, out_dir, os.path.join(HERE, 'first_visit.txt'), 'SHOT : sent map.png',
-                         profile, QUERY, 600)
+    server = web_run.serve(os.path.abspath(page_dir), HERE, os.path.abspath(out_dir))
+    first = web_run.play(server, os.path.join(HERE, 'first_visit.txt'), 'SHOT : sent map.png', profile, QUERY, 600)
     checks.expect(first.reached, 'the first visit did not reach the map')
     checks.expect('MAP : level 2' in first.lines, 'the first level won did not lead to the map at level 2')
     for shot in ('entry.png', 'menu.png', 'level.png', 'map.png'):
@@ -98,8 +98,9 @@ def main():
         # The name entry's violet panel: red and blue in their places.
         checks.expect(violet(entry[350][215]), 'the name entry is not violet: %s' % (entry[350][215],))
 
-    second = web_run.play(page_dir, out_dir, os.path.join(HERE, 'second_visit.txt'), 'SHOT : sent map-again.png',
-                          profile, QUERY, 300)
+    second = web_run.play(server, os.path.join(HERE, 'second_visit.txt'), 'SHOT : sent map-again.png', profile,
+                          QUERY, 300)
+    server.shutdown()
     checks.expect(second.reached, 'the second visit did not reach the map')
     checks.expect('SCREEN : open profilename' not in second.lines, 'the second visit asked for a name again')
     checks.expect('MAP : level 2' in second.lines, 'the second visit did not find the player at level 2')
