@@ -36,20 +36,40 @@ target_link_options(vornell PRIVATE
 set_property(TARGET vornell APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/pre.js)
 
 # The content as one package the page downloads before the game starts,
-# mounted at /game (the game's working folder). The pseudo-language is for
+# mounted at /game (the game's working folder), without the languages'
+# pictures: each language's are a package of their own (lang-CODE.data),
+# fetched when the language is first used. The pseudo-language is for
 # checking layouts on the desktop only.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(file_packager ${Python3_EXECUTABLE} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py)
 file(GLOB_RECURSE web_content CONFIGURE_DEPENDS ${VORNELL_CONTENT_DIR}/*)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/game.data ${CMAKE_BINARY_DIR}/game.data.js
-  COMMAND ${Python3_EXECUTABLE} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py game.data
-          --preload ${VORNELL_CONTENT_DIR}@/game
-          --exclude "*/lang/pseudo" "*/.generated" "*/.built"
+  COMMAND ${file_packager} game.data --preload ${VORNELL_CONTENT_DIR}@/game
+          --exclude "*/lang/pseudo" "*/lang/*/gfx" "*/.generated" "*/.built"
           --js-output=game.data.js --no-node
   DEPENDS ${web_content}
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   COMMENT "Packing the content for the page")
-add_custom_target(web_content ALL DEPENDS ${CMAKE_BINARY_DIR}/game.data ${CMAKE_BINARY_DIR}/game.data.js)
+set(web_packages ${CMAKE_BINARY_DIR}/game.data ${CMAKE_BINARY_DIR}/game.data.js)
+file(GLOB web_languages LIST_DIRECTORIES true RELATIVE ${VORNELL_CONTENT_DIR}/lang
+     CONFIGURE_DEPENDS ${VORNELL_CONTENT_DIR}/lang/*)
+foreach(code ${web_languages})
+  if(code STREQUAL "pseudo" OR NOT IS_DIRECTORY ${VORNELL_CONTENT_DIR}/lang/${code}/gfx)
+    continue()
+  endif()
+  set(package ${CMAKE_BINARY_DIR}/lang-${code}.data)
+  add_custom_command(
+    OUTPUT ${package} ${package}.js.metadata
+    COMMAND ${file_packager} ${package} --preload ${VORNELL_CONTENT_DIR}/lang/${code}/gfx@/game/lang/${code}/gfx
+            --exclude "*/.built" --js-output=${package}.js --separate-metadata --no-node
+    COMMAND ${CMAKE_COMMAND} -E remove ${package}.js
+    DEPENDS ${web_content}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    COMMENT "Packing the pictures of language ${code}")
+  list(APPEND web_packages ${package} ${package}.js.metadata)
+endforeach()
+add_custom_target(web_content ALL DEPENDS ${web_packages})
 
 # The page itself, with the game's icon.
 add_custom_command(

@@ -75,13 +75,13 @@ class Visit:
         self.main_menu_seconds = None
 
 
-def play(server, script, until, profile, query, timeout):
+def play(server, script, until, profile, query, timeout, browser_options=()):
     port = server.server_address[1]
     url = 'http://127.0.0.1:%d/index.html?input=/scripts/%s&shots=/shots%s' % (
         port, urllib.parse.quote(os.path.basename(script)), ('&' + query) if query else '')
     command = [chromium(), '--headless=new', '--no-sandbox', '--use-angle=swiftshader',
                '--enable-unsafe-swiftshader', '--enable-logging=stderr', '--v=0', '--no-first-run',
-               '--window-size=1000,750', '--user-data-dir=' + profile, url]
+               '--window-size=1000,750', '--user-data-dir=' + profile] + list(browser_options) + [url]
     started = time.monotonic()
     browser = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
                                errors='replace')

@@ -100,10 +100,18 @@ def main():
 
     second = web_run.play(server, os.path.join(HERE, 'second_visit.txt'), 'SHOT : sent map-again.png', profile,
                           QUERY, 300)
-    server.shutdown()
     checks.expect(second.reached, 'the second visit did not reach the map')
     checks.expect('SCREEN : open profilename' not in second.lines, 'the second visit asked for a name again')
     checks.expect('MAP : level 2' in second.lines, 'the second visit did not find the player at level 2')
+
+    # A browser in German: the game starts in German, its pictures fetched
+    # as a package of their own.
+    german = web_run.play(server, os.path.join(HERE, 'german_visit.txt'), 'SHOT : sent entry-de.png',
+                          os.path.join(out_dir, 'profile-de'), QUERY, 300, ['--lang=de', '--accept-lang=de'])
+    server.shutdown()
+    checks.expect(german.reached, 'the visit in German did not reach the name entry')
+    checks.expect('LANGUAGE : de' in german.lines, 'a browser in German did not start the game in German')
+    checks.expect('FILES :' not in german.lines, "the German pictures' package did not arrive")
 
     print('web_test: main menu %.1f s after the page opened' % first.main_menu_seconds)
     return 1 if checks.failures else 0
