@@ -8,6 +8,7 @@
 //   cheats=1    the developer's file in the working folder
 //   shots=URL   screenshots taken by the script are sent there (HTTP PUT)
 //   args=A+B    the program's arguments (--play-level 13)
+//   memory=1    the memory in use, on the console every two seconds
 var pageOptions = new URLSearchParams(location.search);
 if (pageOptions.has('args')) Module.arguments = pageOptions.get('args').split(' ').filter(Boolean);
 Module.preRun = Module.preRun || [];
@@ -43,6 +44,13 @@ Module.preRun.push(function () {
       .finally(function () { removeRunDependency('input'); });
   }
   if (options.has('shots')) sendShots(options.get('shots'));
+  if (options.get('memory') === '1') {
+    setInterval(function () {
+      var megabytes = function (bytes) { return (bytes / 1048576).toFixed(1); };
+      var heap = performance.memory ? performance.memory.usedJSHeapSize : 0;
+      console.log('MEMORY : game ' + megabytes(HEAP8.length) + ' MB, JavaScript ' + megabytes(heap) + ' MB');
+    }, 2000);
+  }
 
   addOnPreMain(function () {
     FS.chdir('/game');
