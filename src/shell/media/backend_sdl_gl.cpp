@@ -67,6 +67,14 @@ bool contextSufficient() { return true; }  // SDL gives WebGL 2 or nothing
 const char* kContextName = "WebGL 2";
 // The page's canvas as large as the page, in the screen's own pixels.
 constexpr Uint32 kWindowFlags = SDL_WINDOW_ALLOW_HIGHDPI;
+// A page goes full screen only at the player's own request, and the browser
+// ends it on its own (Escape): the game starts in the page, and its
+// full-screen switch follows the browser's.
+constexpr bool kFullScreenIsTheBrowsers = true;
+// A browser moves its pointer on its own now and then (to refresh what is
+// under it after the page changed), even a headless one nobody moves: while
+// a script drives the game, the pointer is the script's alone.
+constexpr bool kScriptOwnsTheMouse = true;
 constexpr bool kPresentWaitsForRefresh = true;
 #else
 const char* kShaderVersion = "#version 330 core\n";
@@ -81,6 +89,9 @@ void askForContext() {
 bool contextSufficient() { return epoxy_gl_version() >= 33; }
 const char* kContextName = "OpenGL 3.3";
 constexpr Uint32 kWindowFlags = 0;
+constexpr bool kFullScreenIsTheBrowsers = false;
+// Scripted runs on a desktop may also move a real pointer (xdotool).
+constexpr bool kScriptOwnsTheMouse = false;
 void waitForBrowserFrame() {}
 constexpr bool kPresentWaitsForRefresh = false;
 #endif
@@ -249,8 +260,9 @@ bool Backend::openDisplay(int w, int h, bool full, const std::string& title) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     width = w;
     height = h;
+    const bool startFull = full && !kFullScreenIsTheBrowsers;
     Uint32 flags =
-        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | kWindowFlags | (full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | kWindowFlags | (startFull ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window) {
         Print(std::string("No window: ") + SDL_GetError());
@@ -275,8 +287,9 @@ bool Backend::openDisplay(int w, int h, bool full, const std::string& title) {
     if (headless) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     gamepad::start();
     open = true;
+    // In a page asked for full screen, the first frames find it left (below).
     fullScreen = full;
-    if (full) switchMode(true);
+    if (startFull) switchMode(true);
     loadScript();
     return true;
 }
@@ -296,6 +309,11 @@ void Backend::setWindowIcon() {
 
 void Backend::switchMode(bool full) {
     SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // A page's canvas keeps the page's size, and the browser keeps its pointer.
+    if (kFullScreenIsTheBrowsers) {
+        fullScreen = full;
+        return;
+    }
     if (!full && fullScreen) SDL_SetWindowSize(window, width, height);
     if (full) {
         // Full screen starts with the pointer in the middle of the picture.
@@ -676,6 +694,19 @@ int virtualKey(SDL_Keycode key) {
     }
 }
 
+// The mouse events an input script pushes carry this mouse's number.
+constexpr Uint32 kScriptedMouse = 0x5C;
+
+bool fromTheBrowsersMouse(const SDL_Event& ev) {
+    switch (ev.type) {
+        case SDL_MOUSEMOTION: return ev.motion.which != kScriptedMouse;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return ev.button.which != kScriptedMouse;
+        case SDL_MOUSEWHEEL: return true;
+        default: return false;
+    }
+}
+
 // SDL buttons -> 1 left, 2 right, 3 middle.
 int gameButton(Uint8 button) {
     switch (button) {
@@ -715,21 +746,20 @@ void Backend::pushScripted(const ScriptEvent& e) {
     std::memset(&ev, 0, sizeof ev);
     Uint32 windowId = SDL_GetWindowID(window);
     switch (e.kind) {
-        case ScriptEvent::Move: {
-            // Surface position -> window position, so the real mapping brings it back.
-            int ww = 0, wh = 0, vx, vy, vw, vh;
-            SDL_GetWindowSize(window, &ww, &wh);
-            letterbox(ww, wh, vx, vy, vw, vh);
+        case ScriptEvent::Move:
+            // A position on the picture itself, whatever the window's size
+            // (a page's canvas follows the page as it is laid out).
             ev.type = SDL_MOUSEMOTION;
             ev.motion.windowID = windowId;
-            ev.motion.x = vx + int((double(e.x) + 0.5) * vw / width);
-            ev.motion.y = vy + int((double(e.y) + 0.5) * vh / height);
+            ev.motion.which = kScriptedMouse;
+            ev.motion.x = e.x;
+            ev.motion.y = e.y;
             break;
-        }
         case ScriptEvent::Press:
         case ScriptEvent::Release:
             ev.type = e.kind == ScriptEvent::Press ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
             ev.button.windowID = windowId;
+            ev.button.which = kScriptedMouse;
             ev.button.button = Uint8(e.button == 1 ? SDL_BUTTON_LEFT : e.button == 2 ? SDL_BUTTON_RIGHT : SDL_BUTTON_MIDDLE);
             ev.button.state = e.kind == ScriptEvent::Press ? SDL_PRESSED : SDL_RELEASED;
             break;
@@ -804,11 +834,16 @@ void Backend::pumpEvents() {
             std::_Exit(3);
         }
     }
+    if (kFullScreenIsTheBrowsers && fullScreen && !(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) {
+        fullScreen = false;
+        inputFullScreenLeft();
+    }
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         const bool closing =
             ev.type == SDL_QUIT || (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_CLOSE);
         if (!closing && replay::replaying()) continue;
+        if (scripted && kScriptOwnsTheMouse && fromTheBrowsersMouse(ev)) continue;
         switch (ev.type) {
             case SDL_KEYDOWN: {
                 int code = virtualKey(ev.key.keysym.sym);
@@ -826,6 +861,10 @@ void Backend::pumpEvents() {
                 for (char32_t c : fromUtf8(ev.text.text)) inputChar(int(c));
                 break;
             case SDL_MOUSEMOTION: {
+                if (ev.motion.which == kScriptedMouse) {
+                    inputMouseMove(std::clamp(ev.motion.x, 0, width - 1), std::clamp(ev.motion.y, 0, height - 1));
+                    break;
+                }
                 int ww = 0, wh = 0, vx, vy, vw, vh;
                 SDL_GetWindowSize(window, &ww, &wh);
                 letterbox(ww, wh, vx, vy, vw, vh);

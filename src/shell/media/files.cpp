@@ -20,7 +20,8 @@
 // mounted where the saves go) keeps them between visits once they are handed
 // over. The game waits for that, so nothing changes the files meanwhile and
 // the storage only ever holds what a finished step of a write left.
-EM_ASYNC_JS(int, handOverToBrowserStorage, (), {
+EM_ASYNC_JS(int, handOverToBrowserStorage, (const char* folder), {
+    if (!FS.lookupPath(UTF8ToString(folder)).node.mount.type.syncfs) return 1;  // not in the storage
     return await new Promise(resolve => FS.syncfs(false, error => resolve(error ? 0 : 1)));
 });
 
@@ -213,7 +214,7 @@ std::string folderOf(const std::string& path) {
 // Makes renames and removals in the folder durable.
 void syncFolder(const std::string& dir) {
 #ifdef __EMSCRIPTEN__
-    if (!handOverToBrowserStorage()) Print("FILES : the browser's storage did not take " + dir);
+    if (!handOverToBrowserStorage(dir.c_str())) Print("FILES : the browser's storage did not take " + dir);
 #else
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {

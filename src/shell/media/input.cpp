@@ -317,6 +317,8 @@ void inputCloseRequest() {
     input.closeRequested = true;
 }
 
+void inputFullScreenLeft() { input.fullScreenChord = true; }
+
 void inputReset() { input = InputState{}; }
 
 }  // namespace media

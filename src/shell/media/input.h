@@ -80,6 +80,9 @@ void inputPadLeftStick(float x, float y);
 void inputPadRightStick(float x, float y);
 void inputPadUnplugged();
 void inputCloseRequest();
+// The display left full screen by itself (a web page's, ended by the
+// browser): the game's switch follows, as if F11 was pressed.
+void inputFullScreenLeft();
 // Everything back to the start (tests).
 void inputReset();
 }  // namespace media
