@@ -24,9 +24,11 @@ std::string TSettings::languagePath() { return saveFolder + "/" + language::kCho
 
 std::string TSettings::startingLanguage() {
     const std::vector<std::string> languages = language::available();
-    const std::string kept = canSave() ? language::readChoice(languagePath(), languages) : "";
-    return kept.empty() ? language::fromEnvironment(languages, [](const char* name) { return std::getenv(name); })
-                        : kept;
+    if (!canSave() || FileType(languagePath()) == 0)
+        return language::fromEnvironment(languages, [](const char* name) { return std::getenv(name); });
+    // A damaged file speaks English, as the game does when all else fails.
+    const std::string kept = language::readChoice(languagePath(), languages);
+    return kept.empty() ? language::kEnglish : kept;
 }
 
 void TSettings::stepLanguage(int step) {
@@ -146,7 +148,11 @@ int TSettings::draw() {
     SetImageFont(fonts.font_blueHigh26);
     const TTeksty& t = objects().teksty;
     drawSpecText(t.txtSettings, 400, 120, createRGB(255, 0, 255), createRGB(255, 255, 0), 0, 1);
-    drawSpecText(t.txtFullscreen, 445, 348, white, black, 0, 1);
+    if (TGuiObject* on = gui->getItem("on")) {
+        const int x = fullscreenLabelX(*on);
+        SetImageFont(fittingFont({&t.txtFullscreen}, {fonts.font_blueHigh26, fonts.font_blueHigh22}, kPanelRight - x));
+        drawSpecText(t.txtFullscreen, x, 348, white, black, 1, 1);
+    }
     // Each bar's caption above it.
     SetImageFont(fonts.font_font16);
     drawSpecText(t.txtMusicVolume, 400, 155, white, black, 0, 1);
