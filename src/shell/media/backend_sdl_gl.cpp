@@ -36,7 +36,22 @@
 #ifdef __EMSCRIPTEN__
 // The page shows what was drawn only once the game hands control back to
 // the browser: presenting waits for the browser's next frame.
-EM_ASYNC_JS(void, waitForBrowserFrame, (), { await new Promise(resolve => requestAnimationFrame(resolve)); });
+// A page put away gets no more frames: it is let go on once more then, so
+// the game can save before its tab is closed.
+EM_ASYNC_JS(void, waitForBrowserFrame, (), {
+    await new Promise(resolve => {
+        const hidden = () => {
+            if (!document.hidden) return;
+            document.removeEventListener('visibilitychange', hidden);
+            resolve();
+        };
+        document.addEventListener('visibilitychange', hidden);
+        requestAnimationFrame(() => {
+            document.removeEventListener('visibilitychange', hidden);
+            resolve();
+        });
+    });
+});
 #endif
 
 namespace media {
@@ -75,6 +90,8 @@ constexpr bool kFullScreenIsTheBrowsers = true;
 // under it after the page changed), even a headless one nobody moves: while
 // a script drives the game, the pointer is the script's alone.
 constexpr bool kScriptOwnsTheMouse = true;
+// A page put away may be closed without a word.
+constexpr bool kHiddenMayEnd = true;
 constexpr bool kPresentWaitsForRefresh = true;
 #else
 const char* kShaderVersion = "#version 330 core\n";
@@ -92,6 +109,7 @@ constexpr Uint32 kWindowFlags = 0;
 constexpr bool kFullScreenIsTheBrowsers = false;
 // Scripted runs on a desktop may also move a real pointer (xdotool).
 constexpr bool kScriptOwnsTheMouse = false;
+constexpr bool kHiddenMayEnd = false;
 void waitForBrowserFrame() {}
 constexpr bool kPresentWaitsForRefresh = false;
 #endif
@@ -888,6 +906,7 @@ void Backend::pumpEvents() {
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_MINIMIZED)
                     inputFocusLost();
                 if (ev.window.event == SDL_WINDOWEVENT_CLOSE) inputCloseRequest();
+                if (ev.window.event == SDL_WINDOWEVENT_HIDDEN && kHiddenMayEnd) inputMayEnd();
                 break;
             case SDL_QUIT:
                 inputCloseRequest();

@@ -21,6 +21,7 @@ struct InputState {
     bool focusLost = false;
     bool quitChord = false;        // Alt+F4 arrived
     bool fullScreenChord = false;  // F11 or Alt+Enter arrived
+    bool mayEnd = false;
     InputDevice lastDevice = InputDevice::Mouse;
     float padRightX = 0, padRightY = 0;
     // Which arrow each stick direction holds down (left, up, right, down).
@@ -219,6 +220,13 @@ int AppFocusLost() {
     return lost ? 1 : 0;
 }
 
+int AppMayEnd() {
+    PollSystem();
+    const bool mayEnd = input.mayEnd;
+    input.mayEnd = false;
+    return mayEnd ? 1 : 0;
+}
+
 namespace media {
 
 void inputKeyDown(int code) {
@@ -318,6 +326,8 @@ void inputCloseRequest() {
 }
 
 void inputFullScreenLeft() { input.fullScreenChord = true; }
+
+void inputMayEnd() { input.mayEnd = true; }
 
 void inputReset() { input = InputState{}; }
 
