@@ -13,9 +13,9 @@ import struct
 import sys
 import zlib
 
-import web_run
-
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..', '..', 'scripts'))
+import web_run  # noqa: E402
 # Virtual game clock, fixed seed, the developer's G key (the first level is
 # won at once; the keyboard's own tests really play).
 QUERY = 'clock=virtual&seed=3&hz=20&cheats=1'
