@@ -6,15 +6,16 @@ JOBS       ?= $(shell nproc)
 # CI builds with WERROR=ON: any compiler warning fails the build.
 WERROR     ?= OFF
 
-.PHONY: run test check install deps build asan fuzz fuzz-build bench simulate soak stress memcheck layers clean
+.PHONY: run test check install deps build asan fuzz fuzz-build bench simulate soak stress memcheck layers web web-run clean
 
 run: build
 	cd $(BUILD)/game && ../vornell
 
 # The whole-game runs (label e2e) run once, in the sanitizer build; the whole
 # quest (label quest) is too long for it and runs in the normal build.
-# The Debian package is built first: its test (label deb) installs it.
-test: layers build asan fuzz-build deb
+# The Debian package is built first: its test (label deb) installs it. So is
+# the web page: its test (label web) plays it in headless Chromium.
+test: layers build asan fuzz-build deb web
 	cd $(BUILD) && VORNELL_DEB_DIR=$(abspath $(DEB_BUILD)) ctest --output-on-failure -j$(JOBS) -LE e2e
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS) -L 'unit|e2e'
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -j$(JOBS) -L fuzz-smoke
@@ -101,5 +102,21 @@ simulate: build
 	cd $(BUILD)/game && ../simplayer --seeds $(SIM_SEEDS) \
 	  --report $(CURDIR)/tools/simplayer/report.md --plot $(CURDIR)/tools/simplayer/winrate.png
 
+# The game as a web page (WebAssembly) in WEB_BUILD: the libraries are built
+# for the browser once (WEB_BUILD/deps, from Debian's sources), the content
+# comes from the desktop build. `make web-run` serves it on this machine.
+WEB_BUILD ?= build-web
+WEB_PORT  ?= 8080
+web: deps build
+	scripts/build-web-deps $(WEB_BUILD)/deps $(JOBS)
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	      -DVORNELL_WEB_DEPS=$(abspath $(WEB_BUILD))/deps -DVORNELL_CONTENT_DIR=$(abspath $(BUILD))/game \
+	      -DVORNELL_WARNINGS_AS_ERRORS=$(WERROR) >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j$(JOBS)
+
+web-run: web
+	@echo "Vornell in a browser: http://127.0.0.1:$(WEB_PORT)/"
+	cd $(WEB_BUILD) && python3 -m http.server --bind 127.0.0.1 $(WEB_PORT)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD) $(WEB_BUILD)

@@ -31,7 +31,10 @@ void TMain::dispatch() {
 
 int TMain::CHECK_mainMenu() {
     switch (objects().mainMenu.mainLoop()) {
-        case TMainMenu::QUIT: goExit = 1; break;
+        case TMainMenu::QUIT:
+            // Where the game cannot end itself the main menu starts again.
+            if (AppCanQuit()) goExit = 1;
+            break;
         case TMainMenu::NEW_QUEST: PROC_startNewQuest(); break;
         case TMainMenu::RESUME_QUEST: PROC_resumeQuest(); break;
         default: break;

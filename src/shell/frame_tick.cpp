@@ -45,6 +45,8 @@ void frameTick() {
     if (QuitChordHit()) quitGame();
     if (FullScreenChordHit() && fullScreenStep()) fullScreenStep()();
     if (AppTerminate()) quitGame();
+    // What quitting saves is saved when the game may be ended unasked.
+    if (AppMayEnd() && quitStep()) quitStep()();
 }
 
 void setQuitStep(std::function<void()> step) { quitStep() = std::move(step); }

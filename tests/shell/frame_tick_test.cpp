@@ -1,5 +1,5 @@
 // The keys every frame checks: Alt+F4 ends the game however quickly it was
-// typed, and F4 alone does nothing.
+// typed, and F4 alone does nothing; what the window says of itself.
 #include <gtest/gtest.h>
 
 #include "shell/delta_time.h"
@@ -32,6 +32,26 @@ TEST_F(FrameTick, F4AloneOrAfterAltWasLetGoGoesOn) {
     frameTick();
     frameTick();
     EXPECT_EQ(KeyHit(KEY_F4), 1) << "F4's own press is left to the screens";
+}
+
+// A game that may be ended unasked (a web page put away) saves as quitting
+// would, once, and plays on; a browser that leaves full screen by itself
+// turns the game's switch as F11 does.
+TEST_F(FrameTick, MayEndSavesOnceAndPlaysOnAndLeftFullScreenTurnsTheSwitch) {
+    int saves = 0, switches = 0;
+    setQuitStep([&saves] { ++saves; });
+    setFullScreenStep([&switches] { ++switches; });
+    frameTick();
+    media::inputMayEnd();
+    frameTick();
+    frameTick();
+    media::inputFullScreenLeft();
+    frameTick();
+    frameTick();
+    setQuitStep(nullptr);
+    setFullScreenStep(nullptr);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(switches, 1);
 }
 
 }  // namespace

@@ -10,7 +10,13 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+// OpenAL Soft's extensions; the browser's OpenAL (Emscripten) has none, and
+// never reports direct channels present.
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#else
+#define AL_DIRECT_CHANNELS_SOFT 0x1033
+#endif
 
 #include <algorithm>
 #include <array>

@@ -32,6 +32,9 @@ namespace backend {
 bool openDisplay(int width, int height, bool fullScreen, const std::string& title);
 bool displayOpen();
 bool displayIsFullScreen();
+// True where presenting itself waits for the display's next refresh (a web
+// page's animation frame), so frames need no pacing of their own.
+bool presentWaitsForRefresh();
 
 // Places the image's pixels on the GPU when needed; false when nothing can be drawn.
 bool prepareTexture(TImage& image);

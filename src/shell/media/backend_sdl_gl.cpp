@@ -1,9 +1,15 @@
-// The window, OpenGL and event back end: SDL2 + OpenGL 3.3 core via libepoxy.
+// The window, OpenGL and event back end: SDL2 + OpenGL 3.3 core via libepoxy
+// on the desktop, SDL2 + WebGL 2 (OpenGL ES 3.0) in a web page.
 // The game draws into an 800 x 600 offscreen framebuffer; presenting scales it
 // into the window (letterboxed), so nothing above this file knows the window's
 // real size.
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#include <emscripten.h>
+#else
 #include <epoxy/gl.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -27,6 +33,27 @@
 #include "shell/media/sprite_batch.h"
 #include "shell/media/texture_atlas.h"
 
+#ifdef __EMSCRIPTEN__
+// The page shows what was drawn only once the game hands control back to
+// the browser: presenting waits for the browser's next frame.
+// A page put away gets no more frames: it is let go on once more then, so
+// the game can save before its tab is closed.
+EM_ASYNC_JS(void, waitForBrowserFrame, (), {
+    await new Promise(resolve => {
+        const hidden = () => {
+            if (!document.hidden) return;
+            document.removeEventListener('visibilitychange', hidden);
+            resolve();
+        };
+        document.addEventListener('visibilitychange', hidden);
+        requestAnimationFrame(() => {
+            document.removeEventListener('visibilitychange', hidden);
+            resolve();
+        });
+    });
+});
+#endif
+
 namespace media {
 namespace {
 
@@ -34,7 +61,60 @@ namespace {
 // process exit) have nothing to release.
 bool backendAlive = false;
 
-const char* kVertexShader = R"(#version 330 core
+// What differs between the two GL dialects: the shaders' first lines, the
+// layout pixels are handed over in, and how the context is asked for.
+#ifdef __EMSCRIPTEN__
+const char* kShaderVersion = "#version 300 es\nprecision highp float;\n";
+// ES has no BGRA upload: pixels go over as RGBA bytes.
+constexpr GLenum kPixelFormat = GL_RGBA, kPixelType = GL_UNSIGNED_BYTE;
+uint32_t swapRedBlue(uint32_t p) { return (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16); }
+uint32_t gpuPixel(uint32_t argb) { return swapRedBlue(premultiply(argb)); }
+uint32_t pixelFromGpu(uint32_t rgba) { return swapRedBlue(rgba); }
+void askForContext() {
+    // Presenting waits for the browser's frame itself (waitForBrowserFrame),
+    // not also for SDL's extra turn of the browser's event loop.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+}
+bool contextSufficient() { return true; }  // SDL gives WebGL 2 or nothing
+const char* kContextName = "WebGL 2";
+// The page's canvas as large as the page, in the screen's own pixels.
+constexpr Uint32 kWindowFlags = SDL_WINDOW_ALLOW_HIGHDPI;
+// A page goes full screen only at the player's own request, and the browser
+// ends it on its own (Escape): the game starts in the page, and its
+// full-screen switch follows the browser's.
+constexpr bool kFullScreenIsTheBrowsers = true;
+// A browser moves its pointer on its own now and then (to refresh what is
+// under it after the page changed), even a headless one nobody moves: while
+// a script drives the game, the pointer is the script's alone.
+constexpr bool kScriptOwnsTheMouse = true;
+// A page put away may be closed without a word.
+constexpr bool kHiddenMayEnd = true;
+constexpr bool kPresentWaitsForRefresh = true;
+#else
+const char* kShaderVersion = "#version 330 core\n";
+constexpr GLenum kPixelFormat = GL_BGRA, kPixelType = GL_UNSIGNED_INT_8_8_8_8_REV;
+uint32_t gpuPixel(uint32_t argb) { return premultiply(argb); }
+uint32_t pixelFromGpu(uint32_t argb) { return argb; }
+void askForContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+}
+bool contextSufficient() { return epoxy_gl_version() >= 33; }
+const char* kContextName = "OpenGL 3.3";
+constexpr Uint32 kWindowFlags = 0;
+constexpr bool kFullScreenIsTheBrowsers = false;
+// Scripted runs on a desktop may also move a real pointer (xdotool).
+constexpr bool kScriptOwnsTheMouse = false;
+constexpr bool kHiddenMayEnd = false;
+void waitForBrowserFrame() {}
+constexpr bool kPresentWaitsForRefresh = false;
+#endif
+
+const char* kVertexShader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texCoord;
 layout(location = 2) in vec4 color;
@@ -49,7 +129,7 @@ void main() {
 )";
 
 // Textures hold premultiplied alpha; each blend mode turns that into what it needs.
-const char* kFragmentShader = R"(#version 330 core
+const char* kFragmentShader = R"(
 in vec2 vTexCoord;
 in vec4 vColor;
 uniform sampler2D picture;
@@ -169,7 +249,8 @@ Backend& theBackend() {
 
 GLuint compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {kShaderVersion, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -193,13 +274,13 @@ bool Backend::openDisplay(int w, int h, bool full, const std::string& title) {
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     headless = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    askForContext();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     width = w;
     height = h;
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const bool startFull = full && !kFullScreenIsTheBrowsers;
+    Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | kWindowFlags | (startFull ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window) {
         Print(std::string("No window: ") + SDL_GetError());
@@ -208,7 +289,7 @@ bool Backend::openDisplay(int w, int h, bool full, const std::string& title) {
     }
     context = SDL_GL_CreateContext(window);
     if (!context || !initGl()) {
-        Print(std::string("No OpenGL 3.3 context: ") + SDL_GetError());
+        Print(std::string("No ") + kContextName + " context: " + SDL_GetError());
         if (context) SDL_GL_DeleteContext(context);
         SDL_DestroyWindow(window);
         window = nullptr;
@@ -224,8 +305,9 @@ bool Backend::openDisplay(int w, int h, bool full, const std::string& title) {
     if (headless) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     gamepad::start();
     open = true;
+    // In a page asked for full screen, the first frames find it left (below).
     fullScreen = full;
-    if (full) switchMode(true);
+    if (startFull) switchMode(true);
     loadScript();
     return true;
 }
@@ -245,6 +327,11 @@ void Backend::setWindowIcon() {
 
 void Backend::switchMode(bool full) {
     SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // A page's canvas keeps the page's size, and the browser keeps its pointer.
+    if (kFullScreenIsTheBrowsers) {
+        fullScreen = full;
+        return;
+    }
     if (!full && fullScreen) SDL_SetWindowSize(window, width, height);
     if (full) {
         // Full screen starts with the pointer in the middle of the picture.
@@ -258,7 +345,7 @@ void Backend::switchMode(bool full) {
 }
 
 bool Backend::initGl() {
-    if (epoxy_gl_version() < 33) return false;
+    if (!contextSufficient()) return false;
     program = glCreateProgram();
     GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
     GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
@@ -337,7 +424,7 @@ int Backend::newTexture(int w, int h, int kind) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // Shared pages keep 8 pixels between pictures: three smaller copies at most.
     if (tex.mipmapped) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 3);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, kPixelFormat, kPixelType, nullptr);
     clearTexture(tex.id);
     int index;
     if (!freeTextureSlots.empty()) {
@@ -391,12 +478,12 @@ void Backend::growPage(int texture, int size) {
 
 void Backend::uploadPicture(int texture, int x, int y, const TPixmap& picture) {
     std::vector<uint32_t> premultiplied(picture.pixels.size());
-    std::transform(picture.pixels.begin(), picture.pixels.end(), premultiplied.begin(), premultiply);
+    std::transform(picture.pixels.begin(), picture.pixels.end(), premultiplied.begin(), gpuPixel);
     GpuTexture& tex = textures[size_t(texture)];
     glBindTexture(GL_TEXTURE_2D, tex.id);
     boundTexture = -1;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.width, picture.height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.width, picture.height, kPixelFormat, kPixelType,
                     premultiplied.data());
     tex.needsMipmaps = tex.mipmapped;
 }
@@ -406,7 +493,7 @@ void Backend::uploadOwn(TImage& image) {
     const TPixmap& src = image.source;
     if (tex.width != src.width || tex.height != src.height) {
         glBindTexture(GL_TEXTURE_2D, tex.id);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, src.width, src.height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, src.width, src.height, 0, kPixelFormat, kPixelType,
                      nullptr);
         tex.width = src.width;
         tex.height = src.height;
@@ -500,8 +587,10 @@ void Backend::drawRuns(const std::vector<Vertex>& vertices, const std::vector<Sp
             boundTexture = run.texture;
         }
         applyBlend(run.blend);
-        glDrawElementsBaseVertex(GL_TRIANGLES, GLsizei(run.quadCount * 6), GL_UNSIGNED_INT, nullptr,
-                                 GLint(run.firstQuad * 4));
+        // Quad q's indices name vertices 4q to 4q+3, so a run starts at its
+        // first quad's indices.
+        glDrawElements(GL_TRIANGLES, GLsizei(run.quadCount * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(run.firstQuad * 6 * sizeof(GLuint)));
         ++stats.drawCalls;
         stats.quads += int(run.quadCount);
     }
@@ -531,10 +620,10 @@ void Backend::readPixels(int x, int y, TPixmap& out) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     // The framebuffer's rows run bottom to top.
-    glReadPixels(x0, height - y1, x1 - x0, y1 - y0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
+    glReadPixels(x0, height - y1, x1 - x0, y1 - y0, kPixelFormat, kPixelType, rows.data());
     for (int sy = y0; sy < y1; ++sy) {
         const uint32_t* src = &rows[size_t(y1 - 1 - sy) * size_t(x1 - x0)];
-        for (int sx = x0; sx < x1; ++sx) out.at(sx - x, sy - y) = src[sx - x0] | 0xFF000000u;
+        for (int sx = x0; sx < x1; ++sx) out.at(sx - x, sy - y) = pixelFromGpu(src[sx - x0]) | 0xFF000000u;
     }
 }
 
@@ -564,6 +653,7 @@ void Backend::present(bool vsync) {
         swapInterval = interval;
     }
     SDL_GL_SwapWindow(window);
+    waitForBrowserFrame();
     frameRate.presented();
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glViewport(0, 0, width, height);
@@ -622,6 +712,19 @@ int virtualKey(SDL_Keycode key) {
     }
 }
 
+// The mouse events an input script pushes carry this mouse's number.
+constexpr Uint32 kScriptedMouse = 0x5C;
+
+bool fromTheBrowsersMouse(const SDL_Event& ev) {
+    switch (ev.type) {
+        case SDL_MOUSEMOTION: return ev.motion.which != kScriptedMouse;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return ev.button.which != kScriptedMouse;
+        case SDL_MOUSEWHEEL: return true;
+        default: return false;
+    }
+}
+
 // SDL buttons -> 1 left, 2 right, 3 middle.
 int gameButton(Uint8 button) {
     switch (button) {
@@ -661,21 +764,20 @@ void Backend::pushScripted(const ScriptEvent& e) {
     std::memset(&ev, 0, sizeof ev);
     Uint32 windowId = SDL_GetWindowID(window);
     switch (e.kind) {
-        case ScriptEvent::Move: {
-            // Surface position -> window position, so the real mapping brings it back.
-            int ww = 0, wh = 0, vx, vy, vw, vh;
-            SDL_GetWindowSize(window, &ww, &wh);
-            letterbox(ww, wh, vx, vy, vw, vh);
+        case ScriptEvent::Move:
+            // A position on the picture itself, whatever the window's size
+            // (a page's canvas follows the page as it is laid out).
             ev.type = SDL_MOUSEMOTION;
             ev.motion.windowID = windowId;
-            ev.motion.x = vx + int((double(e.x) + 0.5) * vw / width);
-            ev.motion.y = vy + int((double(e.y) + 0.5) * vh / height);
+            ev.motion.which = kScriptedMouse;
+            ev.motion.x = e.x;
+            ev.motion.y = e.y;
             break;
-        }
         case ScriptEvent::Press:
         case ScriptEvent::Release:
             ev.type = e.kind == ScriptEvent::Press ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
             ev.button.windowID = windowId;
+            ev.button.which = kScriptedMouse;
             ev.button.button = Uint8(e.button == 1 ? SDL_BUTTON_LEFT : e.button == 2 ? SDL_BUTTON_RIGHT : SDL_BUTTON_MIDDLE);
             ev.button.state = e.kind == ScriptEvent::Press ? SDL_PRESSED : SDL_RELEASED;
             break;
@@ -750,11 +852,16 @@ void Backend::pumpEvents() {
             std::_Exit(3);
         }
     }
+    if (kFullScreenIsTheBrowsers && fullScreen && !(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) {
+        fullScreen = false;
+        inputFullScreenLeft();
+    }
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         const bool closing =
             ev.type == SDL_QUIT || (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_CLOSE);
         if (!closing && replay::replaying()) continue;
+        if (scripted && kScriptOwnsTheMouse && fromTheBrowsersMouse(ev)) continue;
         switch (ev.type) {
             case SDL_KEYDOWN: {
                 int code = virtualKey(ev.key.keysym.sym);
@@ -772,6 +879,10 @@ void Backend::pumpEvents() {
                 for (char32_t c : fromUtf8(ev.text.text)) inputChar(int(c));
                 break;
             case SDL_MOUSEMOTION: {
+                if (ev.motion.which == kScriptedMouse) {
+                    inputMouseMove(std::clamp(ev.motion.x, 0, width - 1), std::clamp(ev.motion.y, 0, height - 1));
+                    break;
+                }
                 int ww = 0, wh = 0, vx, vy, vw, vh;
                 SDL_GetWindowSize(window, &ww, &wh);
                 letterbox(ww, wh, vx, vy, vw, vh);
@@ -795,6 +906,7 @@ void Backend::pumpEvents() {
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_MINIMIZED)
                     inputFocusLost();
                 if (ev.window.event == SDL_WINDOWEVENT_CLOSE) inputCloseRequest();
+                if (ev.window.event == SDL_WINDOWEVENT_HIDDEN && kHiddenMayEnd) inputMayEnd();
                 break;
             case SDL_QUIT:
                 inputCloseRequest();
@@ -815,6 +927,7 @@ bool openDisplay(int width, int height, bool fullScreen, const std::string& titl
 }
 
 bool displayOpen() { return backendAlive && theBackend().open; }
+bool presentWaitsForRefresh() { return kPresentWaitsForRefresh; }
 bool displayIsFullScreen() { return displayOpen() && theBackend().fullScreen; }
 
 bool prepareTexture(TImage& image) { return backendAlive && theBackend().prepare(image); }

@@ -5,6 +5,10 @@
 #include <cstring>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "shell/media/replay.h"
 
 namespace {
@@ -39,7 +43,12 @@ void Delay(int ms) {
         c.virtualNow += ms;
         return;
     }
+#ifdef __EMSCRIPTEN__
+    // A web page sleeps by handing control back to the browser meanwhile.
+    emscripten_sleep(unsigned(ms));
+#else
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+#endif
 }
 
 namespace media {

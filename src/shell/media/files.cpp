@@ -11,6 +11,44 @@
 #include <cstring>
 #include <strings.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "shell/media/messages.h"
+
+// In a web page the files live in memory; the browser's storage (IndexedDB,
+// mounted where the saves go) keeps them between visits once they are handed
+// over. The game waits for that, so nothing changes the files meanwhile and
+// the storage only ever holds what a finished step of a write left.
+EM_ASYNC_JS(int, handOverToBrowserStorage, (const char* folder), {
+    if (!FS.lookupPath(UTF8ToString(folder)).node.mount.type.syncfs) return 1;  // not in the storage
+    return await new Promise(resolve => FS.syncfs(false, error => resolve(error ? 0 : 1)));
+});
+
+// A language's pictures are a package of their own beside the page
+// ("lang/de" is lang-de.data, its file list lang-de.data.js.metadata), so a
+// player downloads only the languages they use. Fetched the first time the
+// folder overlays the content; the game waits meanwhile.
+EM_ASYNC_JS(void, fetchContentPackage, (const char* folder), {
+    const name = UTF8ToString(folder).split('/').join('-');
+    const get = (address, read) => fetch(address).then(response => {
+        if (!response.ok) throw new Error(address + ': ' + response.status);
+        return read(response);
+    });
+    try {
+        const [list, data] = await Promise.all([get(name + '.data.js.metadata', response => response.json()),
+                                                get(name + '.data', response => response.arrayBuffer())]);
+        const bytes = new Uint8Array(data);
+        for (const file of list.files) {
+            FS.mkdirTree(file.filename.substring(0, file.filename.lastIndexOf('/')));
+            FS.writeFile(file.filename, bytes.subarray(file.start, file.end));
+        }
+    } catch (error) {
+        err('FILES : ' + error.message);
+    }
+});
+#endif
+
 namespace media {
 
 namespace {
@@ -79,7 +117,16 @@ namespace {
 std::string overlay;
 }  // namespace
 
-void setContentOverlay(const std::string& folder) { overlay = folder; }
+void setContentOverlay(const std::string& folder) {
+#ifdef __EMSCRIPTEN__
+    static std::vector<std::string> fetched;
+    if (!folder.empty() && std::find(fetched.begin(), fetched.end(), folder) == fetched.end()) {
+        fetched.push_back(folder);
+        fetchContentPackage(folder.c_str());
+    }
+#endif
+    overlay = folder;
+}
 const std::string& contentOverlay() { return overlay; }
 
 std::string overlaidPath(const std::string& folder, const std::string& path) {
@@ -166,11 +213,15 @@ std::string folderOf(const std::string& path) {
 
 // Makes renames and removals in the folder durable.
 void syncFolder(const std::string& dir) {
+#ifdef __EMSCRIPTEN__
+    if (!handOverToBrowserStorage(dir.c_str())) Print("FILES : the browser's storage did not take " + dir);
+#else
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
+#endif
 }
 
 }  // namespace

@@ -141,7 +141,9 @@ void Flip(int sync) {
     media::audioUpdate();
     if (!media::backend::displayOpen()) return;
     bool vblank = sync == 1;
-    if (sync == -1 && displayHertz != 0) {
+    // In a web page the browser's frames pace the game's (on the real clock).
+    const bool browserPaces = media::backend::presentWaitsForRefresh() && !media::clockIsVirtual();
+    if (sync == -1 && displayHertz != 0 && !browserPaces) {
         // Full screen waits for the vertical blank, a window is paced in
         // software, and so is full screen where the vertical blank turns out
         // not to pace. The virtual clock only moves through the pacer. Pacing

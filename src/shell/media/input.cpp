@@ -21,6 +21,7 @@ struct InputState {
     bool focusLost = false;
     bool quitChord = false;        // Alt+F4 arrived
     bool fullScreenChord = false;  // F11 or Alt+Enter arrived
+    bool mayEnd = false;
     InputDevice lastDevice = InputDevice::Mouse;
     float padRightX = 0, padRightY = 0;
     // Which arrow each stick direction holds down (left, up, right, down).
@@ -197,6 +198,14 @@ void FlushMouse() {
 void HideMouse() { media::backend::setCursorVisible(false); }
 void ShowMouse() { media::backend::setCursorVisible(true); }
 
+bool AppCanQuit() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
+#endif
+}
+
 int AppTerminate() {
     PollSystem();
     bool requested = input.closeRequested;
@@ -209,6 +218,13 @@ int AppFocusLost() {
     bool lost = input.focusLost;
     input.focusLost = false;
     return lost ? 1 : 0;
+}
+
+int AppMayEnd() {
+    PollSystem();
+    const bool mayEnd = input.mayEnd;
+    input.mayEnd = false;
+    return mayEnd ? 1 : 0;
 }
 
 namespace media {
@@ -308,6 +324,10 @@ void inputCloseRequest() {
     replay::event('q');
     input.closeRequested = true;
 }
+
+void inputFullScreenLeft() { input.fullScreenChord = true; }
+
+void inputMayEnd() { input.mayEnd = true; }
 
 void inputReset() { input = InputState{}; }
 

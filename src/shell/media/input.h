@@ -57,8 +57,14 @@ void FlushMouse();
 void HideMouse();
 void ShowMouse();
 int AppTerminate();
+// False where the game cannot end itself (in a web page the player closes
+// the tab); quitting there goes back to the start instead.
+bool AppCanQuit();
 // 1 when the window lost its focus or was minimized since the last call.
 int AppFocusLost();
+// 1 once the program may be ended without a word since the last call (a
+// web page put away: its tab may be closed next): time to save.
+int AppMayEnd();
 
 namespace media {
 // Where events enter the input state; the window backend and the tests call these.
@@ -77,6 +83,11 @@ void inputPadLeftStick(float x, float y);
 void inputPadRightStick(float x, float y);
 void inputPadUnplugged();
 void inputCloseRequest();
+// The display left full screen by itself (a web page's, ended by the
+// browser): the game's switch follows, as if F11 was pressed.
+void inputFullScreenLeft();
+// The program may be ended without a word from now on (AppMayEnd).
+void inputMayEnd();
 // Everything back to the start (tests).
 void inputReset();
 }  // namespace media
