@@ -13,6 +13,7 @@ exits 0 when a line showing UNTIL was printed, 1 otherwise.
 """
 import argparse
 import http.server
+import json
 import os
 import re
 import subprocess
@@ -66,6 +67,52 @@ def chromium():
     return None
 
 
+class DevTools:
+    """Chromium's DevTools protocol over the pipe it is given (its file
+    descriptors 3 and 4, --remote-debugging-pipe): JSON messages ended by a
+    zero byte."""
+
+    def __init__(self):
+        self.to_browser_r, self.to_browser_w = os.pipe()
+        self.from_browser_r, self.from_browser_w = os.pipe()
+        self.last_id = 0
+        self.unread = b''
+
+    def hand_over(self):
+        """In the browser's process before it starts: the pipe's ends as 3 and 4."""
+        reading, writing = os.dup(self.to_browser_r), os.dup(self.from_browser_w)
+        os.dup2(reading, 3)
+        os.dup2(writing, 4)
+
+    def started(self):
+        os.close(self.to_browser_r)
+        os.close(self.from_browser_w)
+
+    def call(self, method, params=None):
+        self.last_id += 1
+        message = json.dumps({'id': self.last_id, 'method': method, 'params': params or {}})
+        os.write(self.to_browser_w, message.encode() + b'\0')
+        while True:
+            while b'\0' not in self.unread:
+                chunk = os.read(self.from_browser_r, 65536)
+                if not chunk:
+                    raise RuntimeError('the browser closed its DevTools pipe')
+                self.unread += chunk
+            text, self.unread = self.unread.split(b'\0', 1)
+            answer = json.loads(text)
+            if answer.get('id') == self.last_id:
+                return answer.get('result', {})
+
+    def put_page_away(self):
+        """Another tab in front of the page, as a player switching tabs: the
+        page is hidden."""
+        self.call('Target.createTarget', {'url': 'about:blank'})
+
+    def close(self):
+        os.close(self.to_browser_w)
+        os.close(self.from_browser_r)
+
+
 class Visit:
     """What one visit of the page printed."""
 
@@ -75,16 +122,22 @@ class Visit:
         self.main_menu_seconds = None
 
 
-def play(server, script, until, profile, query, timeout, browser_options=()):
+def play(server, script, until, profile, query, timeout, browser_options=(), put_away_on=None):
+    """One visit: the page opened with the script, until a console line
+    shows UNTIL. PUT_AWAY_ON: a console line showing it puts the page away
+    (another tab in front of it)."""
     port = server.server_address[1]
     url = 'http://127.0.0.1:%d/index.html?input=/scripts/%s&shots=/shots%s' % (
         port, urllib.parse.quote(os.path.basename(script)), ('&' + query) if query else '')
     command = [chromium(), '--headless=new', '--no-sandbox', '--use-angle=swiftshader',
                '--enable-unsafe-swiftshader', '--enable-logging=stderr', '--v=0', '--no-first-run',
-               '--window-size=1000,750', '--user-data-dir=' + profile] + list(browser_options) + [url]
+               '--window-size=1000,750', '--user-data-dir=' + profile, '--remote-debugging-pipe'
+               ] + list(browser_options) + [url]
     started = time.monotonic()
+    devtools = DevTools()
     browser = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
-                               errors='replace')
+                               errors='replace', preexec_fn=devtools.hand_over, close_fds=False)
+    devtools.started()
     timer = threading.Timer(timeout, browser.kill)
     timer.start()
     visit = Visit()
@@ -101,6 +154,9 @@ def play(server, script, until, profile, query, timeout, browser_options=()):
             if until in text:
                 visit.reached = True
                 break
+            if put_away_on and put_away_on in text:
+                print('%7.2f (the page is put away)' % (time.monotonic() - started), flush=True)
+                devtools.put_page_away()
             if 'ExitStatus' in text:  # the game ended (a script that could not go on)
                 break
     finally:
@@ -111,6 +167,7 @@ def play(server, script, until, profile, query, timeout, browser_options=()):
         except subprocess.TimeoutExpired:
             browser.kill()
             browser.wait()
+        devtools.close()
     if not visit.reached:
         print('web_run: "%s" never came within %d s' % (until, timeout), flush=True)
     return visit

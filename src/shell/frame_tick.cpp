@@ -46,7 +46,10 @@ void frameTick() {
     if (FullScreenChordHit() && fullScreenStep()) fullScreenStep()();
     if (AppTerminate()) quitGame();
     // What quitting saves is saved when the game may be ended unasked.
-    if (AppMayEnd() && quitStep()) quitStep()();
+    if (AppMayEnd() && quitStep()) {
+        quitStep()();
+        Print("SAVED : the game may be ended");
+    }
 }
 
 void setQuitStep(std::function<void()> step) { quitStep() = std::move(step); }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The web page in headless Chromium: a first visit from empty storage to
 the map at level 2, then a second visit in the same browser profile that
-finds the player there.
+finds the player there and saves when the page is put away, and a first
+visit in a German browser.
 
   web_test.py PAGE_DIR OUT_DIR
 
@@ -98,11 +99,15 @@ def main():
         # The name entry's violet panel: red and blue in their places.
         checks.expect(violet(entry[350][215]), 'the name entry is not violet: %s' % (entry[350][215],))
 
-    second = web_run.play(server, os.path.join(HERE, 'second_visit.txt'), 'SHOT : sent map-again.png', profile,
-                          QUERY, 300)
-    checks.expect(second.reached, 'the second visit did not reach the map')
+    # Then another tab is put in front of the page (its own may be closed
+    # next, without a word): the game saves as it does when it quits.
+    second = web_run.play(server, os.path.join(HERE, 'second_visit.txt'), 'SAVED : the game may be ended', profile,
+                          QUERY, 300, put_away_on='SHOT : sent map-again.png')
+    checks.expect('SHOT : sent map-again.png' in second.lines, 'the second visit did not reach the map')
     checks.expect('SCREEN : open profilename' not in second.lines, 'the second visit asked for a name again')
     checks.expect('MAP : level 2' in second.lines, 'the second visit did not find the player at level 2')
+    checks.expect(second.reached, 'the page put away did not save')
+    checks.expect('FILES :' not in second.lines, "the browser's storage did not take a save")
 
     # A browser in German: the game starts in German, its pictures fetched
     # as a package of their own.
